@@ -1,0 +1,1374 @@
+// SPDX-FileCopyrightText: 2026 Ravel developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "archive/RVInstallProc.h"
+#include "core/RVLimits.h"
+#include "tests/support/DpkgRoot.h"
+#include "tests/support/LogFile.h"
+#include "tests/support/WarningGuard.h"
+
+#include <QAuthenticator>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <limits>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int limitMs = 20000;
+
+/// Answers each GET by its path, one request for each connection; an unknown path is a 404.
+class Server : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Answer {
+        QByteArray body = {};
+        QByteArray status = "200 OK";
+        QByteArray headers = {};
+        /// This many bytes that are announced do not come: either the connection ends, or the body
+        /// comes in drips and never ends.
+        int missing = 0;
+        bool close = true;
+    };
+
+    Server()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    serve(socket);
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+    QHash<QString, Answer> answers;
+    /// Request lines and headers in the order of their arrival.
+    QList<QByteArray> requests;
+    /// Answers that wait until release().
+    bool hold = false;
+    int held() const { return m_held.size(); }
+    void releaseOne() { answer(m_held.takeFirst()); }
+
+private:
+    struct Request {
+        QPointer<QTcpSocket> socket;
+        QString path;
+    };
+
+    void serve(QTcpSocket *socket)
+    {
+        const QByteArray request = socket->peek(65536);
+        if (!request.contains("\r\n\r\n")) {
+            return;
+        }
+        socket->readAll();
+        requests.append(request);
+        const Request arrived{socket, QString::fromLatin1(request.split(' ').value(1))};
+        if (hold) {
+            m_held.append(arrived);
+        } else {
+            answer(arrived);
+        }
+    }
+
+    void answer(const Request &request)
+    {
+        if (!request.socket) {
+            return;
+        }
+        Answer answer;
+        answer.status = "404 Not Found";
+        answer = answers.value(request.path, answer);
+        request.socket->write("HTTP/1.1 " + answer.status + "\r\nContent-Length: "
+                              + QByteArray::number(answer.body.size() + answer.missing) + "\r\n"
+                              + answer.headers + "Connection: close\r\n\r\n" + answer.body);
+        if (answer.close) {
+            request.socket->disconnectFromHost();
+            return;
+        }
+        // Progress is reported a few times a second, and only when something comes.
+        auto *timer = new QTimer(request.socket);
+        connect(timer, &QTimer::timeout, request.socket, [socket = request.socket] {
+            socket->write(".");
+        });
+        timer->start(20);
+    }
+
+    QTcpServer m_server;
+    QList<Request> m_held;
+};
+
+/// A server of a line protocol that greets, refuses every command and remembers them.
+class RefusingFtpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    RefusingFtpServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                while (socket->canReadLine()) {
+                    commands.append(socket->readLine().trimmed());
+                    socket->write("530 No.\r\n");
+                }
+            });
+            socket->write("220 Ready.\r\n");
+        });
+    }
+
+    quint16 port() const { return m_server.serverPort(); }
+
+    QList<QByteArray> commands;
+
+private:
+    QTcpServer m_server;
+};
+
+/// Everything that a procedure reports, in order, as short texts.
+class Report : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Report(RVInstallProc *procedure)
+    {
+        const auto note = [this](const QString &text) {
+            events.append(text);
+        };
+        connect(procedure, &RVInstallProc::extractFinished, this, [=] {
+            note(QStringLiteral("extractFinished"));
+        });
+        connect(procedure, &RVInstallProc::installStarted, this, [=] {
+            note(QStringLiteral("installStarted"));
+        });
+        connect(procedure, &RVInstallProc::networkError, this, [=](const QNetworkReply *reply) {
+            note(QStringLiteral("networkError %1").arg(reply->error()));
+        });
+        connect(procedure, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+                [=](int code, QProcess::ExitStatus status) {
+                    note(QStringLiteral("finished %1 %2")
+                             .arg(QString::number(code),
+                                  status == QProcess::NormalExit ? QStringLiteral("normal")
+                                                                 : QStringLiteral("crash")));
+                });
+        connect(procedure, &QProcess::errorOccurred, this, [=](QProcess::ProcessError error) {
+            note(QStringLiteral("errorOccurred %1").arg(error));
+        });
+        connect(procedure, &RVInstallProc::downloadProgress, this,
+                [this](qint64 received, qint64 total) {
+                    progress.append({received, total});
+                });
+    }
+
+    bool ended() const { return finals() > 0; }
+    int finals() const
+    {
+        return events.filter(QStringLiteral("finished ")).size()
+            + events.filter(QStringLiteral("errorOccurred 0")).size();
+    }
+
+    QStringList events;
+    QList<QPair<qint64, qint64>> progress;
+};
+
+bool write(const QString &file, const QByteArray &bytes)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+bool writeProgram(const QString &file, const QByteArray &lines)
+{
+    return write(file, "#!/bin/bash\n" + lines)
+        && ::chmod(QFile::encodeName(file).constData(), 0755) == 0;
+}
+
+QByteArray content(const QString &file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("unreadable");
+}
+
+/// An entry whose descriptor announces `size` (none for a negative one).
+RVData entry(const QUrl &archive, const RVPaths &paths, qint64 size = -1)
+{
+    RVData data(archive, QUrl(QStringLiteral("http://127.0.0.1/update.xml")), nullptr, paths);
+    if (size >= 0) {
+        QBuffer source;
+        source.setData("<update_data><size>" + QByteArray::number(size) + "</size></update_data>");
+        data.descriptor()->read(&source);
+    }
+    return data;
+}
+
+} // namespace
+
+class tst_RVInstallProc : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    // With the real dpkg.
+    void installs_data();
+    void installs();
+    void installsAsOrdinaryUser();
+    void reportsConflict();
+    void goodPackagesOfABadBatch();
+    void leavesDowngradeAlone();
+    void scriptThatReadsInputGetsItsEnd();
+    void failsWithoutAnyPackage();
+
+    // With a small installer that shows what it was given.
+    void startsTheInstallerAtOnce();
+    void startsNothingForAnEmptyBatch();
+    void singleEntryWithoutCredentials();
+    void reportsInOrder();
+    void installerThatCannotStart();
+    void failsWithoutInstaller();
+    void failedDownloadDoesNotStopTheBatch_data();
+    void failedDownloadDoesNotStopTheBatch();
+    void immediateFailures();
+    void allFailImmediately();
+    void neverFollowsARedirect();
+    void keepsTransfersWithinTheLimit();
+    void waitingDownloadsAfterFailures();
+    void cancels_data();
+    void cancels();
+    void cancelDropsWhatIsStillArriving();
+    void cancelLeavesTheInstallerRunning();
+    void cancelTwiceReportsOnce();
+    void cancelAfterTheEnd();
+    void startsAgainAfterCancel();
+    void startWhileUnderWay();
+    void measuresProgress_data();
+    void measuresProgress();
+    void sumsOverTheBatch();
+    void nullDescriptor();
+    void sameEntryTwice();
+    void mixedBatch();
+    void proxy_data();
+    void proxy();
+    void ftpProxy_data();
+    void ftpProxy();
+    void noProxyByDefault();
+    void credentials_data();
+    void credentials();
+    void passesQuestionsOut();
+    void directoryOfItsOwn();
+    void twoProceduresAtOnce();
+    void failsWithoutTemporaryDirectory();
+    void replyThatGoesAway();
+    void entriesMayGo();
+    void destructorWaitsForTheInstaller();
+    void destructorDuringDownloads();
+    void passesEnvironment();
+    void namesOfTheMetaObject();
+
+private:
+    /// Paths whose shell prints what the script would work on, then runs `lines`.
+    RVPaths installer(const QByteArray &lines);
+    QUrl pool(const DpkgRoot::Package &package);
+    /// Starts and waits for the final signal.
+    void run(RVInstallProc *procedure, Report *report);
+
+    QString m_previousDir;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<LogFile> m_log;
+    std::unique_ptr<WarningGuard> m_guard;
+};
+
+void tst_RVInstallProc::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_log = std::make_unique<LogFile>();
+    m_guard = std::make_unique<WarningGuard>();
+}
+
+void tst_RVInstallProc::cleanup()
+{
+    const QByteArray warnings = m_guard->report();
+    m_guard.reset();
+    m_log.reset();
+    m_dir.reset();
+    const QString directory = QDir::currentPath();
+    QDir::setCurrent(m_previousDir);
+    QCOMPARE(directory, m_previousDir);
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
+}
+
+RVPaths tst_RVInstallProc::installer(const QByteArray &lines)
+{
+    RVPaths paths;
+    paths.shell = m_dir->filePath(QStringLiteral("shell"));
+    if (!writeProgram(paths.shell, lines)) {
+        paths.shell.clear();
+    }
+    return paths;
+}
+
+QUrl tst_RVInstallProc::pool(const DpkgRoot::Package &package)
+{
+    const QString file =
+        m_dir->filePath(QStringLiteral("%1_%2_all.deb").arg(package.name, package.version));
+    const QString problem = DpkgRoot::build(package, file);
+    if (!problem.isEmpty()) {
+        qWarning("%s", qPrintable(problem));
+    }
+    return QUrl::fromLocalFile(file);
+}
+
+void tst_RVInstallProc::run(RVInstallProc *procedure, Report *report)
+{
+    procedure->start();
+    QTRY_VERIFY_WITH_TIMEOUT(report->ended(), limitMs);
+}
+
+void tst_RVInstallProc::installs_data()
+{
+    QTest::addColumn<int>("packages");
+
+    QTest::newRow("one package") << 1;
+    QTest::newRow("two packages, the first needs the second") << 2;
+}
+
+void tst_RVInstallProc::installs()
+{
+    QFETCH(int, packages);
+    const DpkgRoot root;
+    QVERIFY(root.isValid());
+    QList<RVData> batch;
+    if (packages == 2) {
+        batch.append(entry(pool({QStringLiteral("beta"),
+                                 QStringLiteral("1:2.0-1"),
+                                 "Depends: alpha (>= 1.1)\n",
+                                 {}}),
+                           root.paths()));
+    }
+    batch.append(entry(pool({QStringLiteral("alpha"), QStringLiteral("1.1")}), root.paths()));
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, root.paths());
+    Report report(&procedure);
+    run(&procedure, &report);
+    QVERIFY2(report.events.last() == QLatin1String("finished 0 normal"),
+             procedure.readAllStandardError().constData());
+    QCOMPARE(root.installedVersion(QStringLiteral("alpha")), QStringLiteral("1.1"));
+    QCOMPARE(root.installedVersion(QStringLiteral("beta")),
+             packages == 2 ? QStringLiteral("1:2.0-1") : QString());
+    QVERIFY(QFile::exists(root.path() + QStringLiteral("/usr/share/doc/alpha/version")));
+    QVERIFY(procedure.readAllStandardOutput().contains("Setting up alpha (1.1)"));
+}
+
+void tst_RVInstallProc::installsAsOrdinaryUser()
+{
+    if (::geteuid() != 0) {
+        QSKIP("every test of this run is one of an ordinary user");
+    }
+    const QStringList asUser{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups")};
+    const QString self = QCoreApplication::applicationFilePath();
+    if (QProcess::execute(QStringLiteral("setpriv"),
+                          asUser + QStringList{QStringLiteral("test"), QStringLiteral("-x"), self})
+        != 0) {
+        QSKIP("the build folder is closed to other users");
+    }
+    QCOMPARE(::chown(QFile::encodeName(m_dir->path()).constData(), 65534, 65534), 0);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"TMPDIR", "HOME"}) {
+        environment.insert(QLatin1String(name), m_dir->path());
+    }
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(QStringLiteral("/"));
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                asUser + QStringList{self, QStringLiteral("installs:one package")});
+    QVERIFY(child.waitForFinished(limitMs));
+    QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+}
+
+void tst_RVInstallProc::reportsConflict()
+{
+    const DpkgRoot root;
+    QCOMPARE(root.preinstall({QStringLiteral("old"), QStringLiteral("1.0")}), QString());
+    const RVData update = entry(
+        pool({QStringLiteral("new"), QStringLiteral("1.0"), "Conflicts: old\n", {}}), root.paths());
+    RVInstallProc procedure({update}, QString(), QString(), nullptr, root.paths());
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 1 normal"));
+    const QByteArray message = procedure.readAllStandardError();
+    QVERIFY2(message.contains("conflicting packages"), message.constData());
+    QCOMPARE(root.installedVersion(QStringLiteral("new")), QString());
+    QCOMPARE(root.installedVersion(QStringLiteral("old")), QStringLiteral("1.0"));
+}
+
+void tst_RVInstallProc::goodPackagesOfABadBatch()
+{
+    const DpkgRoot root;
+    const QString bad = m_dir->filePath(QStringLiteral("bad.deb"));
+    QVERIFY(write(bad, "<html>not a package</html>"));
+    const QList<RVData> batch{
+        entry(QUrl::fromLocalFile(bad), root.paths()),
+        entry(pool({QStringLiteral("good"), QStringLiteral("1.0")}), root.paths())};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, root.paths());
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 1 normal"));
+    QVERIFY(procedure.readAllStandardError().contains("./bad.deb"));
+    QCOMPARE(root.installedVersion(QStringLiteral("good")), QStringLiteral("1.0"));
+}
+
+void tst_RVInstallProc::leavesDowngradeAlone()
+{
+    const DpkgRoot root;
+    QCOMPARE(root.preinstall({QStringLiteral("tool"), QStringLiteral("2.0")}), QString());
+    const RVData update =
+        entry(pool({QStringLiteral("tool"), QStringLiteral("1.0")}), root.paths());
+    RVInstallProc procedure({update}, QString(), QString(), nullptr, root.paths());
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+    QVERIFY(procedure.readAllStandardError().contains("will not downgrade tool"));
+    QCOMPARE(root.installedVersion(QStringLiteral("tool")), QStringLiteral("2.0"));
+}
+
+void tst_RVInstallProc::scriptThatReadsInputGetsItsEnd()
+{
+    const DpkgRoot root;
+    const RVData update =
+        entry(pool({QStringLiteral("asks"),
+                    QStringLiteral("1.0"),
+                    {},
+                    {{QStringLiteral("postinst"),
+                      "#!/bin/sh\necho 'Really? '; read answer || echo 'nobody there'\n"}}}),
+              root.paths());
+    RVInstallProc procedure({update}, QString(), QString(), nullptr, root.paths());
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+    QVERIFY(procedure.readAllStandardOutput().contains("nobody there"));
+    QCOMPARE(root.installedVersion(QStringLiteral("asks")), QStringLiteral("1.0"));
+}
+
+void tst_RVInstallProc::failsWithoutAnyPackage()
+{
+    // The download works, but gives an empty file: nothing is left for dpkg.
+    const DpkgRoot root;
+    const QString empty = m_dir->filePath(QStringLiteral("empty.deb"));
+    QVERIFY(write(empty, QByteArray()));
+    RVInstallProc procedure({entry(QUrl::fromLocalFile(empty), root.paths())}, QString(), QString(),
+                            nullptr, root.paths());
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 2 normal"));
+    QVERIFY(procedure.readAllStandardError().contains("./*.deb"));
+    QVERIFY(m_log->contains(
+        QStringLiteral("Could not extract archive %1").arg(QUrl::fromLocalFile(empty).toString())));
+}
+
+void tst_RVInstallProc::startsTheInstallerAtOnce()
+{
+    // A full image is never downloaded. Nobody agrees to it here, so its process ends at once.
+    Server server;
+    RVPaths paths;
+    const QList<RVData> batch{entry(server.url(QStringLiteral("/image.dd.gz")), paths, 1000),
+                              entry(server.url(QStringLiteral("/a.deb")), paths, 1000)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QCOMPARE(report.events.value(0), QStringLiteral("extractFinished"));
+    QVERIFY(m_log->contains(QStringLiteral("  Starting installation.")));
+    QTRY_VERIFY(report.ended());
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(report.progress.isEmpty());
+}
+
+void tst_RVInstallProc::startsNothingForAnEmptyBatch()
+{
+    RVInstallProc procedure(QList<RVData>{}, QString(), QString());
+    Report report(&procedure);
+    procedure.start();
+    QCoreApplication::processEvents();
+    QCOMPARE(report.events, QStringList());
+    QCOMPARE(QDir::currentPath(), m_previousDir);
+    procedure.cancel();
+    QCOMPARE(report.events, QStringList(QStringLiteral("finished 1 crash")));
+    QVERIFY(m_log->contains(QStringLiteral("INSTALL FETCH CANCEL, KILLING 0 FETCHES")));
+}
+
+void tst_RVInstallProc::singleEntryWithoutCredentials()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    RVInstallProc procedure(entry(server.url(QStringLiteral("/a.deb")), paths), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("RVinstall.sh\na.deb\n"));
+    QVERIFY(!server.requests.first().contains("Authorization"));
+}
+
+void tst_RVInstallProc::reportsInOrder()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"aaa"});
+    server.answers.insert(QStringLiteral("/b.deb"), {"bbb"});
+    const RVPaths paths = installer("/bin/cat ./*.deb; echo problem >&2; exit 3");
+    const QList<RVData> batch{entry(server.url(QStringLiteral("/a.deb")), paths),
+                              entry(server.url(QStringLiteral("/b.deb")), paths)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    QCOMPARE(procedure.proxyHost, QString());
+    QCOMPARE(procedure.proxyPort, -2);
+    Report report(&procedure);
+    QVERIFY(server.requests.isEmpty());
+    run(&procedure, &report);
+    QCOMPARE(report.events,
+             QStringList({QStringLiteral("extractFinished"), QStringLiteral("installStarted"),
+                          QStringLiteral("finished 3 normal")}));
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("aaabbb"));
+    QCOMPARE(procedure.readAllStandardError(), QByteArray("problem\n"));
+    QCOMPARE(m_log->count(QStringLiteral("  Starting installation.")), 1);
+    QCOMPARE(m_log->lines().last(), QStringLiteral("  Starting installation."));
+    // No manager, with its thread and its descriptors, outlives its download.
+    QTRY_VERIFY(procedure.findChildren<QNetworkAccessManager *>().isEmpty());
+}
+
+void tst_RVInstallProc::installerThatCannotStart()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    RVPaths paths;
+    paths.shell = m_dir->filePath(QStringLiteral("missing"));
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events,
+             QStringList({QStringLiteral("extractFinished"), QStringLiteral("installStarted"),
+                          QStringLiteral("errorOccurred 0")}));
+    // That was the final signal.
+    procedure.cancel();
+    QCOMPARE(report.finals(), 1);
+}
+
+void tst_RVInstallProc::failsWithoutInstaller()
+{
+    m_guard->allow(QStringLiteral("."));
+    RVInstallProc procedure({entry(QUrl(QStringLiteral("http://user:secret@127.0.0.1/a.zip")), {})},
+                            QString(), QString());
+    Report report(&procedure);
+    procedure.start();
+    QCOMPARE(report.events,
+             QStringList({QStringLiteral("extractFinished"), QStringLiteral("finished 1 crash")}));
+    QVERIFY(
+        m_log->contains(QStringLiteral("There is no installer for 'http://user@127.0.0.1/a.zip'")));
+}
+
+void tst_RVInstallProc::failedDownloadDoesNotStopTheBatch_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("not found") << QByteArray("404 Not Found") << 0
+                               << int(QNetworkReply::ContentNotFoundError);
+    QTest::newRow("server error") << QByteArray("500 Internal Server Error") << 0
+                                  << int(QNetworkReply::InternalServerError);
+    QTest::newRow("cut off in the middle")
+        << QByteArray("200 OK") << 100 << int(QNetworkReply::RemoteHostClosedError);
+}
+
+void tst_RVInstallProc::failedDownloadDoesNotStopTheBatch()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(int, missing);
+    QFETCH(int, error);
+
+    Server server;
+    server.answers.insert(QStringLiteral("/bad.deb"), {"part of it", status, {}, missing});
+    server.answers.insert(QStringLiteral("/good.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    const QList<RVData> batch{entry(server.url(QStringLiteral("/bad.deb")), paths),
+                              entry(server.url(QStringLiteral("/good.deb")), paths)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.count(QStringLiteral("networkError %1").arg(error)), 1);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("RVinstall.sh\ngood.deb\n"));
+}
+
+void tst_RVInstallProc::immediateFailures()
+{
+    const RVPaths paths = installer("/bin/ls");
+    const QString good = m_dir->filePath(QStringLiteral("good.deb"));
+    QVERIFY(write(good, "package"));
+    const QList<RVData> batch{
+        entry(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("missing.deb"))), paths),
+        entry(QUrl::fromLocalFile(good), paths)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QCOMPARE(report.events, QStringList(QStringLiteral("networkError 203")));
+    QTRY_VERIFY(report.ended());
+    QCOMPARE(report.events.mid(1),
+             QStringList({QStringLiteral("extractFinished"), QStringLiteral("installStarted"),
+                          QStringLiteral("finished 0 normal")}));
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("RVinstall.sh\ngood.deb\n"));
+    QTRY_VERIFY(procedure.findChildren<QNetworkAccessManager *>().isEmpty());
+}
+
+void tst_RVInstallProc::allFailImmediately()
+{
+    QList<RVData> batch;
+    for (const char *name : {"missing1.deb", "missing2.deb"}) {
+        batch.append(entry(QUrl::fromLocalFile(m_dir->filePath(QLatin1String(name))), {}));
+    }
+    RVInstallProc procedure(batch, QString(), QString());
+    Report report(&procedure);
+    procedure.start();
+    QTRY_VERIFY(procedure.findChildren<QNetworkAccessManager *>().isEmpty());
+    const QString failure = QStringLiteral("networkError 203");
+    QCOMPARE(report.events, QStringList({failure, failure}));
+    procedure.cancel();
+    QCOMPARE(report.events, QStringList({failure, failure, QStringLiteral("finished 1 crash")}));
+    QVERIFY(m_log->contains(QStringLiteral("INSTALL FETCH CANCEL, KILLING 0 FETCHES")));
+}
+
+void tst_RVInstallProc::neverFollowsARedirect()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"),
+                          {"moved", "302 Found", "Location: /other.deb\r\n"});
+    server.answers.insert(QStringLiteral("/other.deb"), {"package"});
+    const RVPaths paths = installer("/bin/cat ./*.deb");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(server.requests.size(), 1);
+    // What came instead goes to the installer, which refuses it for all to see.
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("moved"));
+}
+
+void tst_RVInstallProc::keepsTransfersWithinTheLimit()
+{
+    constexpr int count = RVLimits::transfersInFlight + 20;
+    Server server;
+    server.hold = true;
+    const RVPaths paths = installer("set -- ./*.deb; echo $#");
+    QList<RVData> batch;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("/%1.deb").arg(i, 3, 10, QLatin1Char('0'));
+        server.answers.insert(path, {"package"});
+        batch.append(entry(server.url(path), paths));
+    }
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QTRY_COMPARE(server.held(), RVLimits::transfersInFlight);
+    // One ends, the next in order begins.
+    server.releaseOne();
+    QTRY_COMPARE(server.requests.size(), RVLimits::transfersInFlight + 1);
+    QVERIFY(server.requests.last().startsWith("GET /100.deb "));
+    server.releaseOne();
+    QTRY_COMPARE(server.requests.size(), RVLimits::transfersInFlight + 2);
+    QVERIFY(server.requests.last().startsWith("GET /101.deb "));
+    QVERIFY(!report.ended());
+    while (server.requests.size() < count || server.held() > 0) {
+        QTRY_VERIFY(server.held() > 0);
+        server.releaseOne();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(report.ended(), limitMs);
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray::number(count) + '\n');
+}
+
+void tst_RVInstallProc::waitingDownloadsAfterFailures()
+{
+    // The last entries wait for a place, and the one that gets it cannot even be started.
+    Server server;
+    server.hold = true;
+    const RVPaths paths = installer("set -- ./*.deb; echo $#");
+    QList<RVData> batch;
+    for (int i = 0; i < RVLimits::transfersInFlight; ++i) {
+        const QString path = QStringLiteral("/%1.deb").arg(i);
+        server.answers.insert(path, {"package"});
+        batch.append(entry(server.url(path), paths));
+    }
+    batch.append(entry(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("missing.deb"))), paths));
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QTRY_COMPARE(server.held(), RVLimits::transfersInFlight);
+    while (server.held() > 0) {
+        server.releaseOne();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(report.ended(), limitMs);
+    QCOMPARE(report.events,
+             QStringList({QStringLiteral("networkError 203"), QStringLiteral("extractFinished"),
+                          QStringLiteral("installStarted"), QStringLiteral("finished 0 normal")}));
+    QCOMPARE(procedure.readAllStandardOutput(),
+             QByteArray::number(RVLimits::transfersInFlight) + '\n');
+}
+
+void tst_RVInstallProc::cancels_data()
+{
+    QTest::addColumn<int>("downloads");
+    QTest::addColumn<int>("pending");
+
+    QTest::newRow("not started") << 0 << 0;
+    QTest::newRow("one download") << 1 << 1;
+    QTest::newRow("two downloads") << 2 << 2;
+    QTest::newRow("more than go at once")
+        << RVLimits::transfersInFlight + 3 << RVLimits::transfersInFlight;
+}
+
+void tst_RVInstallProc::cancels()
+{
+    QFETCH(int, downloads);
+    QFETCH(int, pending);
+
+    Server server;
+    server.hold = true;
+    const RVPaths paths = installer("echo started");
+    QList<RVData> batch;
+    for (int i = 0; i < downloads; ++i) {
+        batch.append(entry(server.url(QStringLiteral("/%1.deb").arg(i)), paths));
+    }
+    if (batch.isEmpty()) {
+        batch.append(entry(server.url(QStringLiteral("/a.deb")), paths));
+    }
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    if (downloads > 0) {
+        procedure.start();
+        QTRY_COMPARE(server.held(), pending);
+    }
+    procedure.cancel();
+    QCOMPARE(report.events.last(), QStringLiteral("finished 1 crash"));
+    QVERIFY(
+        m_log->contains(QStringLiteral("INSTALL FETCH CANCEL, KILLING %1 FETCHES").arg(pending)));
+    QTRY_VERIFY(procedure.findChildren<QNetworkAccessManager *>().isEmpty());
+    QCOMPARE(report.finals(), 1);
+    QVERIFY(!report.events.contains(QStringLiteral("extractFinished")));
+    QCOMPARE(server.requests.size(), pending);
+    QCOMPARE(procedure.state(), QProcess::NotRunning);
+}
+
+void tst_RVInstallProc::cancelDropsWhatIsStillArriving()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"part of it", "200 OK", {}, 1000, false});
+    const RVPaths paths = installer("echo started");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths, 2000)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QTRY_VERIFY(!report.progress.isEmpty());
+    const QDir temporary = QDir::current();
+    procedure.cancel();
+    QTRY_VERIFY(procedure.findChildren<QNetworkAccessManager *>().isEmpty());
+    QCOMPARE(report.finals(), 1);
+    QVERIFY(temporary.isEmpty());
+    QVERIFY(!m_log->raw().contains("Copying"));
+}
+
+void tst_RVInstallProc::cancelLeavesTheInstallerRunning()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const QString gate = m_dir->filePath(QStringLiteral("gate"));
+    QCOMPARE(::mkfifo(QFile::encodeName(gate).constData(), 0600), 0);
+    const RVPaths paths =
+        installer("echo running; read <" + QFile::encodeName(gate) + "; echo done; exit 4");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QTRY_VERIFY(procedure.bytesAvailable() > 0);
+    procedure.cancel();
+    QVERIFY(m_log->contains(QStringLiteral("INSTALL FETCH CANCEL, KILLING 0 FETCHES")));
+    QCOMPARE(report.finals(), 0);
+    QCOMPARE(procedure.state(), QProcess::Running);
+    QVERIFY(write(gate, "\n"));
+    QTRY_VERIFY(report.ended());
+    QCOMPARE(report.events.last(), QStringLiteral("finished 4 normal"));
+    QCOMPARE(report.finals(), 1);
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("running\ndone\n"));
+}
+
+void tst_RVInstallProc::cancelTwiceReportsOnce()
+{
+    Server server;
+    server.hold = true;
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), {})}, QString(),
+                            QString());
+    Report report(&procedure);
+    procedure.start();
+    procedure.cancel();
+    procedure.cancel();
+    QCOMPARE(report.finals(), 1);
+    QCOMPARE(m_log->count(QStringLiteral("INSTALL FETCH CANCEL, KILLING 1 FETCHES")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("INSTALL FETCH CANCEL, KILLING 0 FETCHES")), 1);
+}
+
+void tst_RVInstallProc::cancelAfterTheEnd()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("exit 0");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    procedure.cancel();
+    QCOMPARE(report.finals(), 1);
+}
+
+void tst_RVInstallProc::startsAgainAfterCancel()
+{
+    Server server;
+    server.hold = true;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QTRY_COMPARE(server.held(), 1);
+    procedure.cancel();
+    server.hold = false;
+    report.events.clear();
+    run(&procedure, &report);
+    QCOMPARE(report.events,
+             QStringList({QStringLiteral("extractFinished"), QStringLiteral("installStarted"),
+                          QStringLiteral("finished 0 normal")}));
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("RVinstall.sh\na.deb\n"));
+}
+
+void tst_RVInstallProc::startWhileUnderWay()
+{
+    Server server;
+    server.hold = true;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    procedure.start();
+    QTRY_COMPARE(server.held(), 1);
+    server.releaseOne();
+    QTRY_VERIFY(report.events.contains(QStringLiteral("installStarted")));
+    procedure.start();
+    QTRY_VERIFY(report.ended());
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(report.events,
+             QStringList({QStringLiteral("extractFinished"), QStringLiteral("installStarted"),
+                          QStringLiteral("finished 0 normal")}));
+}
+
+void tst_RVInstallProc::measuresProgress_data()
+{
+    QTest::addColumn<QList<qint64>>("sizes");
+    QTest::addColumn<qint64>("total");
+
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    QTest::newRow("announced right") << QList<qint64>{1000} << qint64(1000);
+    QTest::newRow("announced too small") << QList<qint64>{10} << qint64(10);
+    QTest::newRow("announced too large") << QList<qint64>{5000} << qint64(5000);
+    QTest::newRow("not announced") << QList<qint64>{-1} << qint64(0);
+    QTest::newRow("announced as nothing") << QList<qint64>{0} << qint64(0);
+    QTest::newRow("one of two announced") << QList<qint64>{-1, 3000} << qint64(3000);
+    QTest::newRow("sum beyond all numbers") << QList<qint64>{largest, largest} << largest;
+}
+
+void tst_RVInstallProc::measuresProgress()
+{
+    QFETCH(QList<qint64>, sizes);
+    QFETCH(qint64, total);
+
+    Server server;
+    const RVPaths paths = installer("exit 0");
+    QList<RVData> batch;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString path = QStringLiteral("/%1.deb").arg(i);
+        server.answers.insert(path, {QByteArray(1000, 'x')});
+        batch.append(entry(server.url(path), paths, sizes.at(i)));
+    }
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.progress.isEmpty(), total == 0);
+    qint64 before = 0;
+    for (const auto &step : std::as_const(report.progress)) {
+        QVERIFY(step.first >= before && step.first <= total);
+        QCOMPARE(step.second, total);
+        before = step.first;
+    }
+    if (total > 0) {
+        QCOMPARE(before, qMin<qint64>(1000 * sizes.size(), total));
+    }
+}
+
+void tst_RVInstallProc::sumsOverTheBatch()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"),
+                          {QByteArray(300, 'a'), "200 OK", {}, 700, false});
+    server.answers.insert(QStringLiteral("/b.deb"), {QByteArray(1000, 'b')});
+    const RVPaths paths = installer("exit 0");
+    const QList<RVData> batch{entry(server.url(QStringLiteral("/a.deb")), paths, 1000),
+                              entry(server.url(QStringLiteral("/b.deb")), paths, 1500)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QTRY_VERIFY(!report.progress.isEmpty() && report.progress.last().first >= 1300);
+    QVERIFY(report.progress.last().first < 2500);
+    QCOMPARE(report.progress.last().second, qint64(2500));
+    procedure.cancel();
+}
+
+void tst_RVInstallProc::nullDescriptor()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("exit 0");
+    RVData lost = entry(server.url(QStringLiteral("/a.deb")), paths, 1000);
+    lost.clearDescriptor();
+    RVInstallProc procedure({lost}, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+    QVERIFY(report.progress.isEmpty());
+}
+
+void tst_RVInstallProc::sameEntryTwice()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    const RVData update = entry(server.url(QStringLiteral("/a.deb")), paths);
+    RVInstallProc procedure({update, update}, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+}
+
+void tst_RVInstallProc::mixedBatch()
+{
+    // An image behind a package is neither downloaded nor installed, and above all not thrown over.
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    const QList<RVData> batch{entry(server.url(QStringLiteral("/a.deb")), paths),
+                              entry(server.url(QStringLiteral("/image.dd.gz")), paths)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(server.requests.size(), 1);
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("RVinstall.sh\na.deb\n"));
+    QVERIFY(m_log->contains(QStringLiteral("'%1' cannot be installed together with other updates")
+                                .arg(server.url(QStringLiteral("/image.dd.gz")).toString())));
+}
+
+void tst_RVInstallProc::proxy_data()
+{
+    QTest::addColumn<bool>("isSet");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("set") << true << 1;
+    QTest::newRow("port 0") << false << 0;
+    QTest::newRow("port unset") << false << -2;
+}
+
+void tst_RVInstallProc::proxy()
+{
+    QFETCH(bool, isSet);
+    QFETCH(int, port);
+
+    Server server;
+    const QString far = QStringLiteral("http://updates.invalid/a.deb");
+    server.answers.insert(far, {"package"});
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("/bin/cat ./*.deb");
+    const QUrl url = isSet ? QUrl(far) : server.url(QStringLiteral("/a.deb"));
+    RVInstallProc procedure({entry(url, paths)}, QString(), QString(), nullptr, paths);
+    procedure.proxyHost = QStringLiteral("127.0.0.1");
+    procedure.proxyPort = isSet ? server.port() : port;
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("package"));
+    QVERIFY(server.requests.first().startsWith(isSet ? "GET http://updates.invalid/a.deb "
+                                                     : "GET /a.deb "));
+}
+
+void tst_RVInstallProc::ftpProxy_data()
+{
+    QTest::addColumn<QString>("scheme");
+
+    QTest::newRow("ftp") << QStringLiteral("ftp");
+    QTest::newRow("ftp in capitals") << QStringLiteral("FTP");
+}
+
+void tst_RVInstallProc::ftpProxy()
+{
+    QFETCH(QString, scheme);
+
+    // A caching proxy of ftp speaks ftp itself and takes the server's name with the user's.
+    RefusingFtpServer server;
+    const RVPaths paths = installer("exit 0");
+    RVInstallProc procedure(
+        {entry(QUrl(QStringLiteral("%1://updates.invalid/a.deb").arg(scheme)), paths)},
+        QStringLiteral("user"), QStringLiteral("password"), nullptr, paths);
+    procedure.proxyHost = QStringLiteral("127.0.0.1");
+    procedure.proxyPort = server.port();
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(server.commands.value(0), QByteArray("USER user@updates.invalid"));
+}
+
+void tst_RVInstallProc::noProxyByDefault()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("exit 0");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    // A port alone is no proxy.
+    procedure.proxyPort = 1;
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+    QVERIFY(server.requests.first().startsWith("GET /a.deb "));
+}
+
+void tst_RVInstallProc::credentials_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("expected");
+
+    const QString ftp = QStringLiteral("ftp");
+    const QString name = QStringLiteral("us%er");
+    const QString secret = QStringLiteral("p@ss:w/rd");
+    QTest::newRow("ftp with both") << ftp << name << secret << (name + QLatin1Char(':') + secret);
+    QTest::newRow("ftp in capitals")
+        << QStringLiteral("FTP") << name << secret << (name + QLatin1Char(':') + secret);
+    QTest::newRow("ftp without password") << ftp << name << QString() << QString();
+    QTest::newRow("ftp without user") << ftp << QString() << secret << QString();
+    QTest::newRow("http") << QStringLiteral("http") << name << secret << QString();
+    QTest::newRow("https") << QStringLiteral("https") << name << secret << QString();
+}
+
+void tst_RVInstallProc::credentials()
+{
+    QFETCH(QString, scheme);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, expected);
+
+    // Nobody listens there: the failed reply shows the URL that was asked for.
+    const QUrl url(QStringLiteral("%1://127.0.0.1:1/a.deb").arg(scheme));
+    const RVPaths paths = installer("exit 0");
+    const RVData update = entry(url, paths);
+    RVInstallProc procedure({update}, user, password, nullptr, paths);
+    Report report(&procedure);
+    QString asked;
+    connect(&procedure, &RVInstallProc::networkError, this, [&](const QNetworkReply *reply) {
+        asked = reply->request().url().userName(QUrl::FullyDecoded);
+        if (!reply->request().url().password().isEmpty()) {
+            asked += QLatin1Char(':') + reply->request().url().password(QUrl::FullyDecoded);
+        }
+    });
+    run(&procedure, &report);
+    QVERIFY(report.events.contains(QStringLiteral("networkError 1")));
+    QCOMPARE(asked, expected);
+    QCOMPARE(update.archiveUrl(), url);
+    QVERIFY(password.isEmpty() || !m_log->raw().contains(password.toUtf8()));
+}
+
+void tst_RVInstallProc::passesQuestionsOut()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"),
+                          {"who?", "401 Unauthorized", "WWW-Authenticate: Basic realm=\"x\"\r\n"});
+    const RVPaths paths = installer("exit 0");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)},
+                            QStringLiteral("user"), QStringLiteral("password"), nullptr, paths);
+    Report report(&procedure);
+    int asked = 0;
+    connect(&procedure, &RVInstallProc::authenticationRequired, this,
+            [&](QNetworkReply *reply, QAuthenticator *auth) {
+                ++asked;
+                QCOMPARE(reply->url(), server.url(QStringLiteral("/a.deb")));
+                QCOMPARE(auth->realm(), QStringLiteral("x"));
+                if (asked == 1) {
+                    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+                    auth->setUser(QStringLiteral("u"));
+                    auth->setPassword(QStringLiteral("p"));
+                }
+            });
+    run(&procedure, &report);
+    QCOMPARE(asked, 1);
+    QVERIFY(!server.requests.first().contains("Authorization"));
+    QVERIFY(server.requests.last().contains("Authorization: Basic dTpw"));
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+
+    // The same of a proxy.
+    server.answers.insert(
+        QStringLiteral("http://updates.invalid/a.deb"),
+        {"who?", "407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"y\"\r\n"});
+    RVInstallProc other({entry(QUrl(QStringLiteral("http://updates.invalid/a.deb")), paths)},
+                        QString(), QString(), nullptr, paths);
+    other.proxyHost = QStringLiteral("127.0.0.1");
+    other.proxyPort = server.port();
+    Report otherReport(&other);
+    QNetworkProxy asking;
+    connect(&other, &RVInstallProc::proxyAuthenticationRequired, this,
+            [&](const QNetworkProxy &proxy, QAuthenticator *auth) {
+                asking = proxy;
+                server.answers.insert(QStringLiteral("http://updates.invalid/a.deb"), {"package"});
+                auth->setUser(QStringLiteral("u"));
+                auth->setPassword(QStringLiteral("p"));
+            });
+    run(&other, &otherReport);
+    QCOMPARE(asking.port(), server.port());
+    QVERIFY(server.requests.last().contains("Proxy-Authorization: Basic dTpw"));
+}
+
+void tst_RVInstallProc::directoryOfItsOwn()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("pwd");
+    QString temporary;
+    {
+        RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                                QString(), nullptr, paths);
+        QCOMPARE(QDir::currentPath(), m_previousDir);
+        Report report(&procedure);
+        run(&procedure, &report);
+        temporary = QDir::currentPath();
+        QVERIFY(temporary != m_previousDir);
+        QCOMPARE(QString::fromUtf8(procedure.readAllStandardOutput()),
+                 temporary + QLatin1Char('\n'));
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(temporary).constData(), &status), 0);
+        QCOMPARE(static_cast<unsigned>(status.st_mode & 07777U), 0700U);
+    }
+    QVERIFY(!QFile::exists(temporary));
+    QCOMPARE(QDir::currentPath(), m_previousDir);
+
+    // The directory that it came from is gone meanwhile.
+    {
+        const QTemporaryDir gone;
+        QVERIFY(QDir::setCurrent(gone.path()));
+        RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                                QString(), nullptr, paths);
+        Report report(&procedure);
+        run(&procedure, &report);
+        QVERIFY(QDir(gone.path()).removeRecursively());
+    }
+    QCOMPARE(QDir::currentPath(), QDir::rootPath());
+    QVERIFY(QDir::setCurrent(m_previousDir));
+}
+
+void tst_RVInstallProc::twoProceduresAtOnce()
+{
+    Server server;
+    server.hold = true;
+    const RVPaths paths = installer("/bin/ls");
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    server.answers.insert(QStringLiteral("/b.deb"), {"package"});
+    auto first = std::make_unique<RVInstallProc>(entry(server.url(QStringLiteral("/a.deb")), paths),
+                                                 nullptr, paths);
+    auto second = std::make_unique<RVInstallProc>(
+        entry(server.url(QStringLiteral("/b.deb")), paths), nullptr, paths);
+    Report firstReport(first.get());
+    Report secondReport(second.get());
+    first->start();
+    second->start();
+    QTRY_COMPARE(server.held(), 2);
+    server.releaseOne();
+    server.releaseOne();
+    QTRY_VERIFY(firstReport.ended() && secondReport.ended());
+    QCOMPARE(first->readAllStandardOutput(), QByteArray("RVinstall.sh\na.deb\n"));
+    QCOMPARE(second->readAllStandardOutput(), QByteArray("RVinstall.sh\nb.deb\n"));
+    first.reset();
+    second.reset();
+    QVERIFY(!QDir::currentPath().isEmpty());
+    QVERIFY(QDir::setCurrent(m_previousDir));
+}
+
+void tst_RVInstallProc::failsWithoutTemporaryDirectory()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("exit 0");
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_dir->filePath(QStringLiteral("missing"))));
+    procedure.start();
+    if (before.isNull()) {
+        qunsetenv("TMPDIR");
+    } else {
+        qputenv("TMPDIR", before);
+    }
+    QCOMPARE(report.events, QStringList(QStringLiteral("finished 1 crash")));
+    QVERIFY(
+        m_log->lines().last().startsWith(QLatin1String("Could not enter the temporary directory")));
+    QCOMPARE(QDir::currentPath(), m_previousDir);
+    QVERIFY(server.requests.isEmpty());
+    // There is room again.
+    report.events.clear();
+    run(&procedure, &report);
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+}
+
+void tst_RVInstallProc::replyThatGoesAway()
+{
+    Server server;
+    server.hold = true;
+    server.answers.insert(QStringLiteral("/b.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    const QList<RVData> batch{entry(server.url(QStringLiteral("/a.deb")), paths),
+                              entry(server.url(QStringLiteral("/b.deb")), paths)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    QTRY_COMPARE(server.held(), 2);
+    delete procedure.findChild<QNetworkReply *>();
+    QVERIFY(!report.ended());
+    server.releaseOne();
+    server.releaseOne();
+    QTRY_VERIFY(report.ended());
+    QCOMPARE(report.events.last(), QStringLiteral("finished 0 normal"));
+}
+
+void tst_RVInstallProc::entriesMayGo()
+{
+    Server server;
+    server.hold = true;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const RVPaths paths = installer("/bin/ls");
+    QList<RVData> batch{entry(server.url(QStringLiteral("/a.deb")), paths, 100)};
+    RVInstallProc procedure(batch, QString(), QString(), nullptr, paths);
+    Report report(&procedure);
+    procedure.start();
+    batch.clear();
+    QTRY_COMPARE(server.held(), 1);
+    server.releaseOne();
+    QTRY_VERIFY(report.ended());
+    QCOMPARE(procedure.readAllStandardOutput(), QByteArray("RVinstall.sh\na.deb\n"));
+}
+
+void tst_RVInstallProc::destructorWaitsForTheInstaller()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    const QString done = m_dir->filePath(QStringLiteral("done"));
+    // It waits for its input to end, then says more than a pipe holds, and only then is done.
+    const RVPaths paths = installer("echo running; read; printf 'x%.0s' {1..300000};"
+                                    " /bin/ls ./*.deb >"
+                                    + QFile::encodeName(done));
+    auto procedure = std::make_unique<RVInstallProc>(
+        QList<RVData>{entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(), QString(),
+        nullptr, paths);
+    Report report(procedure.get());
+    procedure->start();
+    QTRY_VERIFY(report.events.contains(QStringLiteral("installStarted")));
+    procedure.reset();
+    QCOMPARE(content(done), QByteArray("./a.deb\n"));
+    QCOMPARE(report.finals(), 0);
+}
+
+void tst_RVInstallProc::destructorDuringDownloads()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"part", "200 OK", {}, 1000, false});
+    const RVPaths paths = installer("exit 0");
+    QString temporary;
+    {
+        RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths, 100)},
+                                QString(), QString(), nullptr, paths);
+        Report report(&procedure);
+        procedure.start();
+        temporary = QDir::currentPath();
+        QTRY_VERIFY(!report.progress.isEmpty());
+    }
+    QVERIFY(!QFile::exists(temporary));
+    QCoreApplication::processEvents();
+}
+
+void tst_RVInstallProc::passesEnvironment()
+{
+    Server server;
+    server.answers.insert(QStringLiteral("/a.deb"), {"package"});
+    RVPaths paths = installer("echo \"$RAVEL_TEST|$HOME\"");
+    paths.installerEnvironment = QStringList{QStringLiteral("RAVEL_TEST=a=b c")};
+    RVInstallProc procedure({entry(server.url(QStringLiteral("/a.deb")), paths)}, QString(),
+                            QString(), nullptr, paths);
+    Report report(&procedure);
+    run(&procedure, &report);
+    QCOMPARE(procedure.readAllStandardOutput(), "a=b c|" + qgetenv("HOME") + '\n');
+}
+
+void tst_RVInstallProc::namesOfTheMetaObject()
+{
+    const QMetaObject &meta = RVInstallProc::staticMetaObject;
+    for (const char *name : {"extractFinished()", "networkError(const QNetworkReply*)",
+                             "authenticationRequired(QNetworkReply*,QAuthenticator*)",
+                             "proxyAuthenticationRequired(QNetworkProxy,QAuthenticator*)",
+                             "sslErrors(QNetworkReply*,QList<QSslError>)", "installStarted()",
+                             "downloadProgress(qint64,qint64)"}) {
+        QVERIFY2(meta.indexOfSignal(name) >= 0, name);
+    }
+    for (const char *name :
+         {"start()", "cancel()", "incExtractFinished()", "startInstallation()",
+          "deleteSenderLater(QNetworkReply*)", "relayNetworkError(QNetworkReply::NetworkError)",
+          "relayAuthenticationRequired(QNetworkReply*,QAuthenticator*)",
+          "relayProxyAuthenticationRequired(QNetworkProxy,QAuthenticator*)",
+          "relaySslErrors(QNetworkReply*,QList<QSslError>)", "replyDestroyed(QObject*)",
+          "relayInstallStarted()", "progress(qint64,qint64)"}) {
+        QVERIFY2(meta.indexOfSlot(name) >= 0, name);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_RVInstallProc)
+#include "tst_RVInstallProc.moc"
