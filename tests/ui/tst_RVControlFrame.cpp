@@ -35,10 +35,11 @@ using Frame = RVControlFrame;
 class FailedReply : public QNetworkReply
 {
 public:
-    explicit FailedReply(NetworkError code)
+    explicit FailedReply(NetworkError code,
+                         const QUrl &url = QUrl(QStringLiteral("http://updates.example/dir")))
     {
         setError(code, QStringLiteral("failed"));
-        setUrl(QUrl(QStringLiteral("http://updates.example/dir")));
+        setUrl(url);
     }
     void abort() override { }
 
@@ -84,6 +85,9 @@ private Q_SLOTS:
     void walksItsStates();
     void showsTheErrorPageForAMissingDirectory();
     void keepsAnOpenQuestion();
+    void namesWhoAsks_data();
+    void namesWhoAsks();
+    void keepsAnswersApart();
     void showsUpdatesInSpiteOfOneMissingDescriptor();
     void staysWhereTheUserCancelled();
     void sendsCredentialsBeforeTheRetrieval();
@@ -418,7 +422,8 @@ void TestRVControlFrame::walksItsStates_data()
     };
     for (int from = Frame::SelectionPage; from <= Frame::ErrorPage; ++from) {
         row(from, "retrieval", Frame::RetrievalPage);
-        row(from, "network error", Frame::ErrorPage);
+        row(from, "network error",
+            from == Frame::AuthenticationPage ? from : int(Frame::ErrorPage));
         row(from, "cancelRetrieval", Frame::SelectionPage);
         row(from, "authentication", Frame::AuthenticationPage);
         row(from, "changed system", from);
@@ -523,6 +528,122 @@ void TestRVControlFrame::keepsAnOpenQuestion()
     frame->cancelRetrieval();
     Q_EMIT m_repository->networkError(&refused);
     QCOMPARE(frame->currentPage(), Frame::ErrorPage);
+}
+
+void TestRVControlFrame::namesWhoAsks_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("proxy");
+    QTest::addColumn<QString>("expected");
+    const QString access = QStringLiteral("Authentication is required to access <br /><i>%1</i>");
+    const QString use = QStringLiteral("Authentication is required to use the proxy "
+                                       "<br /><i>%1</i>");
+    QTest::newRow("the repository") << QStringLiteral("https://updates.example/dir/") << QString()
+                                    << access.arg(QStringLiteral("https://updates.example/dir/"));
+    QTest::newRow("one of its files")
+        << QStringLiteral("https://updates.example/dir/a.xml") << QString()
+        << access.arg(QStringLiteral("https://updates.example/dir/"));
+    QTest::newRow("another server")
+        << QStringLiteral("https://me:secret@other.example/dir/a.xml") << QString()
+        << access.arg(QStringLiteral("https://other.example:443"));
+    QTest::newRow("another port") << QStringLiteral("https://updates.example:444/") << QString()
+                                  << access.arg(QStringLiteral("https://updates.example:444"));
+    QTest::newRow("a proxy") << QString() << QStringLiteral("proxy.example")
+                             << use.arg(QStringLiteral("proxy.example:3128"));
+    QTest::newRow("a proxy with markup")
+        << QString() << QStringLiteral("<b>&") << use.arg(QStringLiteral("&lt;b&gt;&amp;:3128"));
+}
+
+void TestRVControlFrame::namesWhoAsks()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, proxy);
+    m_repository->setUrl(QUrl(QStringLiteral("https://updates.example/dir/")));
+    const auto frame = this->frame();
+    QAuthenticator auth;
+    auth.setUser(QStringLiteral("old"));
+    if (proxy.isEmpty()) {
+        FailedReply asking(QNetworkReply::NoError, QUrl(server));
+        Q_EMIT m_repository->authenticationRequired(&asking, &auth);
+    } else {
+        Q_EMIT m_repository->proxyAuthenticationRequired(
+            QNetworkProxy(QNetworkProxy::HttpProxy, proxy, 3128), &auth);
+    }
+    QCOMPARE(frame->currentPage(), Frame::AuthenticationPage);
+    QTEST(label(*frame, QStringLiteral("Authentication"))->text(), "expected");
+    QCOMPARE(auth.user(), QString());
+}
+
+// Who asks, one after the other, and where each of the answers goes.
+void TestRVControlFrame::keepsAnswersApart()
+{
+    m_repository->setUrl(QUrl(QStringLiteral("http://updates.example/")));
+    const auto frame = this->frame();
+    const auto edits = frame->findChildren<QLineEdit *>();
+    QSignalSpy own(frame.get(), &Frame::authenticationCredentials);
+    QSignalSpy kept(frame.get(), &Frame::loginKept);
+    QAuthenticator auth;
+    FailedReply repository(QNetworkReply::NoError, m_repository->url());
+    FailedReply other(QNetworkReply::NoError, QUrl(QStringLiteral("http://other.example/a")));
+    const QNetworkProxy proxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.example"), 3128);
+    const QString proxyPlace = QStringLiteral("proxy.example:3128");
+    const QString otherPlace = QStringLiteral("http://other.example:80");
+    const auto answer = [&](const char *user, const char *password) {
+        QCOMPARE(frame->currentPage(), Frame::AuthenticationPage);
+        // Nothing of what was typed for another place.
+        QCOMPARE(edits.at(0)->text() + edits.at(1)->text(), QString());
+        edits.at(0)->setText(QLatin1String(user));
+        edits.at(1)->setText(QLatin1String(password));
+        frame->findChild<QStackedLayout *>()
+            ->widget(Frame::AuthenticationPage)
+            ->findChild<QDialogButtonBox *>()
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+        QVERIFY(frame->currentPage() != Frame::AuthenticationPage);
+    };
+
+    Q_EMIT m_repository->proxyAuthenticationRequired(proxy, &auth);
+    QVERIFY(frame->isAskingFor(proxyPlace));
+    // The one that asks while the question is open has its turn with the retry.
+    Q_EMIT m_repository->authenticationRequired(&repository, &auth);
+    QVERIFY(frame->isAskingFor(proxyPlace));
+    answer("p", "proxy word");
+    QVERIFY(!frame->isAskingFor(proxyPlace));
+    QCOMPARE(own.size(), 0);
+    QCOMPARE(kept.takeFirst().at(0).toString(), proxyPlace);
+    QCOMPARE(m_repository->user(), QString());
+
+    Q_EMIT m_repository->authenticationRequired(&repository, &auth);
+    answer("r", "own word");
+    QCOMPARE(own.size(), 1);
+    QCOMPARE(kept.size(), 0);
+
+    Q_EMIT m_repository->authenticationRequired(&other, &auth);
+    QVERIFY(frame->isAskingFor(otherPlace));
+    answer("o", "other word");
+    QCOMPARE(own.size(), 1);
+    QCOMPARE(kept.size(), 1);
+
+    const RVKeyring &keyring = *m_repository->keyring();
+    QCOMPARE(keyring.login(proxyPlace).user, QStringLiteral("p"));
+    QCOMPARE(keyring.login(proxyPlace).password, QStringLiteral("proxy word"));
+    QCOMPARE(keyring.login(otherPlace).password, QStringLiteral("other word"));
+    QCOMPARE(m_repository->user(), QStringLiteral("r"));
+    QCOMPARE(m_repository->password(), QStringLiteral("own word"));
+
+    // Asked again: the fields show what each of them has.
+    Q_EMIT m_repository->authenticationRequired(&repository, &auth);
+    QCOMPARE(edits.at(0)->text(), QStringLiteral("r"));
+    frame->cancelRetrieval();
+    Q_EMIT m_repository->authenticationRequired(&other, &auth);
+    QCOMPARE(edits.at(0)->text(), QStringLiteral("o"));
+    QCOMPARE(edits.at(1)->text(), QStringLiteral("other word"));
+    // A login that another section shares is for the repository.
+    frame->setCredentials(QStringLiteral("s"), QStringLiteral("shared word"));
+    frame->emitAuthentication();
+    QCOMPARE(m_repository->password(), QStringLiteral("shared word"));
+    QVERIFY(!frame->isAskingFor(otherPlace));
+    frame->cancelRetrieval();
 }
 
 void TestRVControlFrame::showsUpdatesInSpiteOfOneMissingDescriptor()
