@@ -62,7 +62,7 @@ QList<QWidget *> topLevels(const char *className)
 
 } // namespace
 
-class TestRVControlFrame : public QObject
+class tst_RVControlFrame : public QObject
 {
     Q_OBJECT
 
@@ -136,14 +136,14 @@ private:
     std::unique_ptr<RVRepository> m_repository;
 };
 
-void TestRVControlFrame::initTestCase()
+void tst_RVControlFrame::initTestCase()
 {
     qRegisterMetaType<const QNetworkReply *>("const QNetworkReply*");
     qRegisterMetaType<QAuthenticator *>("QAuthenticator*");
     qRegisterMetaType<QNetworkReply::NetworkError>();
 }
 
-void TestRVControlFrame::init()
+void tst_RVControlFrame::init()
 {
     m_guard = std::make_unique<WarningGuard>();
     m_guard->allow(QStringLiteral("propagateSizeHints"));
@@ -157,7 +157,7 @@ void TestRVControlFrame::init()
     m_repository->addFilter(QRegExp(QStringLiteral("\\.deb$")), QRegExp(QStringLiteral("\\.xml$")));
 }
 
-void TestRVControlFrame::cleanup()
+void tst_RVControlFrame::cleanup()
 {
     qDeleteAll(topLevels("QDialog"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -171,7 +171,7 @@ void TestRVControlFrame::cleanup()
     QVERIFY2(clean, report.constData());
 }
 
-std::unique_ptr<RVControlFrame> TestRVControlFrame::frame(SelectionTable::SelectionTableType type,
+std::unique_ptr<RVControlFrame> tst_RVControlFrame::frame(SelectionTable::SelectionTableType type,
                                                           bool filterSps)
 {
     return std::make_unique<Frame>(m_repository.get(), m_system.get(), type,
@@ -179,7 +179,7 @@ std::unique_ptr<RVControlFrame> TestRVControlFrame::frame(SelectionTable::Select
                                    filterSps, nullptr, m_world->paths());
 }
 
-SelectionTable *TestRVControlFrame::table(const Frame &frame)
+SelectionTable *tst_RVControlFrame::table(const Frame &frame)
 {
     // Replaced tables are hidden and go with the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -187,7 +187,7 @@ SelectionTable *TestRVControlFrame::table(const Frame &frame)
     return tables.size() == 1 ? tables.first() : nullptr;
 }
 
-QPushButton *TestRVControlFrame::button(const Frame &frame, const char *text)
+QPushButton *tst_RVControlFrame::button(const Frame &frame, const char *text)
 {
     for (QPushButton *candidate : frame.findChildren<QPushButton *>()) {
         if (candidate->text() == QLatin1String(text)) {
@@ -197,7 +197,7 @@ QPushButton *TestRVControlFrame::button(const Frame &frame, const char *text)
     return nullptr;
 }
 
-QLabel *TestRVControlFrame::label(const Frame &frame, const QString &part)
+QLabel *tst_RVControlFrame::label(const Frame &frame, const QString &part)
 {
     for (QLabel *candidate : frame.findChildren<QLabel *>()) {
         if (candidate->text().contains(part)) {
@@ -207,7 +207,7 @@ QLabel *TestRVControlFrame::label(const Frame &frame, const QString &part)
     return nullptr;
 }
 
-QStringList TestRVControlFrame::names(const Frame &frame)
+QStringList tst_RVControlFrame::names(const Frame &frame)
 {
     QStringList result;
     const SelectionTable *current = table(frame);
@@ -219,13 +219,13 @@ QStringList TestRVControlFrame::names(const Frame &frame)
     return result;
 }
 
-void TestRVControlFrame::retrieve(Frame *frame)
+void tst_RVControlFrame::retrieve(Frame *frame)
 {
     frame->enterRetrievalState();
     QTRY_COMPARE(frame->currentPage(), Frame::SelectionPage);
 }
 
-void TestRVControlFrame::answersItsAccordion()
+void tst_RVControlFrame::answersItsAccordion()
 {
     QPixmap pixmap(8, 8);
     pixmap.fill(Qt::red);
@@ -241,7 +241,7 @@ void TestRVControlFrame::answersItsAccordion()
     QCOMPARE(frame.helpText(), QStringLiteral("Hilfe"));
 }
 
-void TestRVControlFrame::startsOnTheSelectionPage()
+void tst_RVControlFrame::startsOnTheSelectionPage()
 {
     const auto frame = this->frame();
     QCOMPARE(frame->currentPage(), Frame::SelectionPage);
@@ -254,7 +254,7 @@ void TestRVControlFrame::startsOnTheSelectionPage()
     QVERIFY(!m_log->lines().join(QString()).contains(QLatin1String("Refreshing")));
 }
 
-void TestRVControlFrame::buildsItsPages()
+void tst_RVControlFrame::buildsItsPages()
 {
     const auto frame = this->frame();
     const auto *stack = frame->findChild<QStackedLayout *>();
@@ -281,7 +281,7 @@ void TestRVControlFrame::buildsItsPages()
     QCOMPARE(button(*frame, "&Retry")->objectName(), QStringLiteral("RVActionButton"));
 }
 
-void TestRVControlFrame::namesItsTexts()
+void tst_RVControlFrame::namesItsTexts()
 {
     const auto frame = this->frame();
     const QString uri = m_repository->url().toDisplayString();
@@ -297,7 +297,7 @@ void TestRVControlFrame::namesItsTexts()
     QVERIFY(label(*frame, QStringLiteral("Authentication"))->wordWrap());
 }
 
-void TestRVControlFrame::hidesPasswordsAndMarkupOfTheLocation()
+void tst_RVControlFrame::hidesPasswordsAndMarkupOfTheLocation()
 {
     m_repository->setUrl(QUrl(QStringLiteral("ftp://user:secret@host/a<b>&c/")));
     const auto frame = this->frame();
@@ -312,7 +312,7 @@ void TestRVControlFrame::hidesPasswordsAndMarkupOfTheLocation()
     QVERIFY(label(*frame, QStringLiteral("Could not"))->text().size() < 500);
 }
 
-void TestRVControlFrame::followsALocationChange()
+void tst_RVControlFrame::followsALocationChange()
 {
     const auto frame = this->frame();
     m_repository->setUrl(QUrl(QStringLiteral("http://other.example/")));
@@ -322,7 +322,7 @@ void TestRVControlFrame::followsALocationChange()
                 .contains(QLatin1String("http://other.example/")));
 }
 
-void TestRVControlFrame::retrievesALocalRepository()
+void tst_RVControlFrame::retrievesALocalRepository()
 {
     m_world->add(QStringLiteral("b"), QStringLiteral("beta"), QStringLiteral("1"));
     m_world->add(QStringLiteral("a"), QStringLiteral("alpha"), QStringLiteral("1"));
@@ -337,7 +337,7 @@ void TestRVControlFrame::retrievesALocalRepository()
     }
 }
 
-void TestRVControlFrame::offersOnlyWhatFits_data()
+void tst_RVControlFrame::offersOnlyWhatFits_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<bool>("offered");
@@ -357,7 +357,7 @@ void TestRVControlFrame::offersOnlyWhatFits_data()
         << model + QStringLiteral("<base_releases>ALL</base_releases>") << false;
 }
 
-void TestRVControlFrame::offersOnlyWhatFits()
+void tst_RVControlFrame::offersOnlyWhatFits()
 {
     QFETCH(QString, xml);
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"), {}, xml);
@@ -366,7 +366,7 @@ void TestRVControlFrame::offersOnlyWhatFits()
     QTEST(!names(*frame).isEmpty(), "offered");
 }
 
-void TestRVControlFrame::filtersInstalledServicePacks()
+void tst_RVControlFrame::filtersInstalledServicePacks()
 {
     m_system->servicePacks = {VersionString(QStringLiteral("SP1"))};
     m_world->add(QStringLiteral("1"), QStringLiteral("SP1"), QStringLiteral("1"));
@@ -378,7 +378,7 @@ void TestRVControlFrame::filtersInstalledServicePacks()
     QCOMPARE(names(*other), (QStringList{QStringLiteral("SP1"), QStringLiteral("SP2")}));
 }
 
-void TestRVControlFrame::showsThatThereAreNone()
+void tst_RVControlFrame::showsThatThereAreNone()
 {
     const auto frame = this->frame();
     QSignalSpy done(m_repository.get(), &RVRepository::refreshDone);
@@ -399,7 +399,7 @@ void TestRVControlFrame::showsThatThereAreNone()
     QVERIFY(button(*frame, "&Install")->isEnabled());
 }
 
-void TestRVControlFrame::hidesAllAndNoneForRadioTables()
+void tst_RVControlFrame::hidesAllAndNoneForRadioTables()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame(SelectionTable::RadioButtons);
@@ -412,7 +412,7 @@ void TestRVControlFrame::hidesAllAndNoneForRadioTables()
     }
 }
 
-void TestRVControlFrame::walksItsStates_data()
+void tst_RVControlFrame::walksItsStates_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("event");
@@ -445,7 +445,7 @@ void TestRVControlFrame::walksItsStates_data()
     row(Frame::SelectionPage, "refresh button", Frame::RetrievalPage);
 }
 
-void TestRVControlFrame::walksItsStates()
+void tst_RVControlFrame::walksItsStates()
 {
     QFETCH(int, from);
     QFETCH(QString, event);
@@ -503,7 +503,7 @@ void TestRVControlFrame::walksItsStates()
     QTEST(static_cast<int>(frame->currentPage()), "to");
 }
 
-void TestRVControlFrame::showsTheErrorPageForAMissingDirectory()
+void tst_RVControlFrame::showsTheErrorPageForAMissingDirectory()
 {
     m_repository->setUrl(QUrl::fromLocalFile(m_world->file(QStringLiteral("missing"))));
     const auto frame = this->frame();
@@ -515,7 +515,7 @@ void TestRVControlFrame::showsTheErrorPageForAMissingDirectory()
     QCOMPARE(frame->currentPage(), Frame::ErrorPage);
 }
 
-void TestRVControlFrame::leavesTheRetrievalPage_data()
+void tst_RVControlFrame::leavesTheRetrievalPage_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("byPage");
@@ -528,7 +528,7 @@ void TestRVControlFrame::leavesTheRetrievalPage_data()
 }
 
 // The only descriptor is a file that is never opened.
-void TestRVControlFrame::leavesTheRetrievalPage()
+void tst_RVControlFrame::leavesTheRetrievalPage()
 {
     QFETCH(QString, target);
     QFETCH(bool, byPage);
@@ -554,7 +554,7 @@ void TestRVControlFrame::leavesTheRetrievalPage()
     QVERIFY(!m_repository->isRefreshing());
 }
 
-void TestRVControlFrame::keepsAnOpenQuestion()
+void tst_RVControlFrame::keepsAnOpenQuestion()
 {
     const auto frame = this->frame();
     QAuthenticator auth;
@@ -573,7 +573,7 @@ void TestRVControlFrame::keepsAnOpenQuestion()
     QCOMPARE(frame->currentPage(), Frame::ErrorPage);
 }
 
-void TestRVControlFrame::namesWhoAsks_data()
+void tst_RVControlFrame::namesWhoAsks_data()
 {
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("proxy");
@@ -597,7 +597,7 @@ void TestRVControlFrame::namesWhoAsks_data()
         << QString() << QStringLiteral("<b>&") << use.arg(QStringLiteral("&lt;b&gt;&amp;:3128"));
 }
 
-void TestRVControlFrame::namesWhoAsks()
+void tst_RVControlFrame::namesWhoAsks()
 {
     QFETCH(QString, server);
     QFETCH(QString, proxy);
@@ -618,7 +618,7 @@ void TestRVControlFrame::namesWhoAsks()
 }
 
 // Who asks, one after the other, and where each of the answers goes.
-void TestRVControlFrame::keepsAnswersApart()
+void tst_RVControlFrame::keepsAnswersApart()
 {
     m_repository->setUrl(QUrl(QStringLiteral("http://updates.example/")));
     const auto frame = this->frame();
@@ -689,7 +689,7 @@ void TestRVControlFrame::keepsAnswersApart()
     frame->cancelRetrieval();
 }
 
-void TestRVControlFrame::showsUpdatesInSpiteOfOneMissingDescriptor()
+void tst_RVControlFrame::showsUpdatesInSpiteOfOneMissingDescriptor()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     m_world->add(QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("1"));
@@ -701,7 +701,7 @@ void TestRVControlFrame::showsUpdatesInSpiteOfOneMissingDescriptor()
     QCOMPARE(names(*frame), QStringList{QStringLiteral("a")});
 }
 
-void TestRVControlFrame::staysWhereTheUserCancelled()
+void tst_RVControlFrame::staysWhereTheUserCancelled()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -724,7 +724,7 @@ void TestRVControlFrame::staysWhereTheUserCancelled()
     QCOMPARE(frame->currentPage(), Frame::ErrorPage);
 }
 
-void TestRVControlFrame::sendsCredentialsBeforeTheRetrieval()
+void tst_RVControlFrame::sendsCredentialsBeforeTheRetrieval()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -750,7 +750,7 @@ void TestRVControlFrame::sendsCredentialsBeforeTheRetrieval()
     QCOMPARE(m_log->lines().filter(QStringLiteral("Refreshing repository(")).size(), 1);
 }
 
-void TestRVControlFrame::clicksOkOnReturn()
+void tst_RVControlFrame::clicksOkOnReturn()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -771,7 +771,7 @@ void TestRVControlFrame::clicksOkOnReturn()
     QCOMPARE(m_repository->password(), QStringLiteral("secret"));
 }
 
-void TestRVControlFrame::cancelsTheQuestion()
+void tst_RVControlFrame::cancelsTheQuestion()
 {
     const auto frame = this->frame();
     QAuthenticator auth;
@@ -785,7 +785,7 @@ void TestRVControlFrame::cancelsTheQuestion()
     QCOMPARE(m_repository->user(), QString());
 }
 
-void TestRVControlFrame::retriesFromTheErrorPage()
+void tst_RVControlFrame::retriesFromTheErrorPage()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -795,7 +795,7 @@ void TestRVControlFrame::retriesFromTheErrorPage()
     QCOMPARE(names(*frame), QStringList{QStringLiteral("a")});
 }
 
-void TestRVControlFrame::refreshesByButton()
+void tst_RVControlFrame::refreshesByButton()
 {
     const auto frame = this->frame();
     retrieve(frame.get());
@@ -807,7 +807,7 @@ void TestRVControlFrame::refreshesByButton()
     QCOMPARE(names(*frame), QStringList{QStringLiteral("a")});
 }
 
-void TestRVControlFrame::connectsItsButtonsToTheNewTable()
+void tst_RVControlFrame::connectsItsButtonsToTheNewTable()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -826,7 +826,7 @@ void TestRVControlFrame::connectsItsButtonsToTheNewTable()
     QCOMPARE(topLevels("ItemDetailsDialog").size(), 1);
 }
 
-void TestRVControlFrame::handsCredentialsAndProxyToNewTables()
+void tst_RVControlFrame::handsCredentialsAndProxyToNewTables()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -858,7 +858,7 @@ void TestRVControlFrame::handsCredentialsAndProxyToNewTables()
     QCOMPARE(second.user(), QStringLiteral("other"));
 }
 
-void TestRVControlFrame::relaysTheTablesSignals()
+void tst_RVControlFrame::relaysTheTablesSignals()
 {
     const auto frame = this->frame();
     QSignalSpy network(frame.get(), &Frame::networkError);
@@ -879,7 +879,7 @@ void TestRVControlFrame::relaysTheTablesSignals()
     QCOMPARE(frame->currentPage(), Frame::AuthenticationPage);
 }
 
-void TestRVControlFrame::installsAndReports()
+void tst_RVControlFrame::installsAndReports()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     m_world->setInstaller("ls >" + QFile::encodeName(m_world->file(QStringLiteral("seen"))));
@@ -893,7 +893,7 @@ void TestRVControlFrame::installsAndReports()
     QVERIFY(seen.readAll().contains("a.deb"));
 }
 
-void TestRVControlFrame::keepsABusyTableAlive()
+void tst_RVControlFrame::keepsABusyTableAlive()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     m_world->setInstaller(
@@ -939,7 +939,7 @@ void TestRVControlFrame::keepsABusyTableAlive()
     QVERIFY(table(*frame));
 }
 
-void TestRVControlFrame::rebuildsForAChangedSystem()
+void tst_RVControlFrame::rebuildsForAChangedSystem()
 {
     for (const char *name : {"a", "b", "c"}) {
         m_world->add(QLatin1String(name), QLatin1String(name), QStringLiteral("2"));
@@ -958,7 +958,7 @@ void TestRVControlFrame::rebuildsForAChangedSystem()
     QCOMPARE(table(*frame)->item(0, SelectionTable::InstalledColumn)->text(), QStringLiteral("2"));
 }
 
-void TestRVControlFrame::leavesThePageForAChangedSystem()
+void tst_RVControlFrame::leavesThePageForAChangedSystem()
 {
     const auto frame = this->frame();
     frame->refreshTableData();
@@ -969,7 +969,7 @@ void TestRVControlFrame::leavesThePageForAChangedSystem()
     QCOMPARE(frame->currentPage(), Frame::ErrorPage);
 }
 
-void TestRVControlFrame::resetsItsTable()
+void tst_RVControlFrame::resetsItsTable()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -980,7 +980,7 @@ void TestRVControlFrame::resetsItsTable()
     QVERIFY(!label(*frame, QStringLiteral("No updates"))->isVisibleTo(frame.get()));
 }
 
-void TestRVControlFrame::movesFocusWithThePages()
+void tst_RVControlFrame::movesFocusWithThePages()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -1011,7 +1011,7 @@ void TestRVControlFrame::movesFocusWithThePages()
     QCOMPARE(frame->focusWidget(), button(*frame, "&Refresh"));
 }
 
-void TestRVControlFrame::leavesForeignFocusAlone()
+void tst_RVControlFrame::leavesForeignFocusAlone()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     QWidget window;
@@ -1033,7 +1033,7 @@ void TestRVControlFrame::leavesForeignFocusAlone()
     frame->setParent(nullptr);
 }
 
-void TestRVControlFrame::focusesTheTableAfterItsDialogs()
+void tst_RVControlFrame::focusesTheTableAfterItsDialogs()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     const auto frame = this->frame();
@@ -1065,7 +1065,7 @@ void TestRVControlFrame::focusesTheTableAfterItsDialogs()
     QTRY_VERIFY(table(*frame)->hasFocus());
 }
 
-void TestRVControlFrame::walksFromControlToControl()
+void tst_RVControlFrame::walksFromControlToControl()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     QWidget window;
@@ -1095,7 +1095,7 @@ void TestRVControlFrame::walksFromControlToControl()
     frame->setParent(nullptr);
 }
 
-void TestRVControlFrame::isLabelled()
+void tst_RVControlFrame::isLabelled()
 {
     const auto frame = this->frame();
     const auto edits = frame->findChildren<QLineEdit *>();
@@ -1104,7 +1104,7 @@ void TestRVControlFrame::isLabelled()
     QVERIFY(!frame->findChild<QProgressBar *>()->accessibleName().isEmpty());
 }
 
-void TestRVControlFrame::speaksOnEveryPage()
+void tst_RVControlFrame::speaksOnEveryPage()
 {
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
     for (const auto type : {SelectionTable::CheckBoxes, SelectionTable::RadioButtons}) {
@@ -1123,7 +1123,7 @@ void TestRVControlFrame::speaksOnEveryPage()
     }
 }
 
-void TestRVControlFrame::changesLanguage()
+void tst_RVControlFrame::changesLanguage()
 {
     const auto frame = this->frame();
     button(*frame, "&Install")->setText(QStringLiteral("Installieren"));
@@ -1132,7 +1132,7 @@ void TestRVControlFrame::changesLanguage()
     QVERIFY(button(*frame, "&Install"));
 }
 
-void TestRVControlFrame::listsManyDescriptors()
+void tst_RVControlFrame::listsManyDescriptors()
 {
     for (int i = 0; i < 2000; ++i) {
         const QString name = QStringLiteral("package-%1").arg(i);
@@ -1144,7 +1144,7 @@ void TestRVControlFrame::listsManyDescriptors()
     QCOMPARE(table(*frame)->rowCount(), 2000);
 }
 
-void TestRVControlFrame::survivesItsRepositorysEnd()
+void tst_RVControlFrame::survivesItsRepositorysEnd()
 {
     auto frame = this->frame();
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
@@ -1154,14 +1154,14 @@ void TestRVControlFrame::survivesItsRepositorysEnd()
     QTRY_COMPARE(done.size(), 1);
 }
 
-void TestRVControlFrame::looksGood_data()
+void tst_RVControlFrame::looksGood_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
 }
 
-void TestRVControlFrame::looksGood()
+void tst_RVControlFrame::looksGood()
 {
     QFETCH(bool, dark);
     m_world->add(QStringLiteral("a"), QStringLiteral("print-service"), QStringLiteral("2.2-1"),
@@ -1205,5 +1205,5 @@ void TestRVControlFrame::looksGood()
     grab("none");
 }
 
-QTEST_MAIN(TestRVControlFrame)
+QTEST_MAIN(tst_RVControlFrame)
 #include "tst_RVControlFrame.moc"

@@ -30,7 +30,7 @@
 
 #include <memory>
 
-class TestRVSection : public QObject
+class tst_RVSection : public QObject
 {
     Q_OBJECT
 
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<RVSection> m_section;
 };
 
-void TestRVSection::init()
+void tst_RVSection::init()
 {
     qRegisterMetaType<QNetworkReply::NetworkError>();
     m_guard = std::make_unique<WarningGuard>();
@@ -128,7 +128,7 @@ void TestRVSection::init()
     m_world->add(QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("1"));
 }
 
-void TestRVSection::cleanup()
+void tst_RVSection::cleanup()
 {
     m_section.reset();
     m_window.reset();
@@ -141,7 +141,7 @@ void TestRVSection::cleanup()
     QVERIFY2(clean, report.constData());
 }
 
-void TestRVSection::define(const QStringList &urls) const
+void tst_RVSection::define(const QStringList &urls) const
 {
     QString xml = QStringLiteral("<repository_list>");
     for (int i = 0; i < urls.size(); ++i) {
@@ -159,14 +159,14 @@ void TestRVSection::define(const QStringList &urls) const
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
 }
 
-void TestRVSection::open()
+void tst_RVSection::open()
 {
     m_section.reset();
     m_window = std::make_unique<PlumeMainWindow>();
     m_section = std::make_unique<RVSection>(m_window.get(), nullptr, m_paths);
 }
 
-void TestRVSection::addsThreePages()
+void tst_RVSection::addsThreePages()
 {
     define({m_world->url().toString()});
     open();
@@ -176,7 +176,7 @@ void TestRVSection::addsThreePages()
     QCOMPARE(m_window->pages().at(2), options());
 }
 
-void TestRVSection::showsWhereRepositoriesAre()
+void tst_RVSection::showsWhereRepositoriesAre()
 {
     define({m_world->url().toString(), QString()});
     settings()->setValue(QStringLiteral("key1"), QStringLiteral("http://u:secret@h.example/"));
@@ -187,7 +187,7 @@ void TestRVSection::showsWhereRepositoriesAre()
     QVERIFY(!m_log->raw().contains("secret"));
 }
 
-void TestRVSection::aSectionFollowsItsLocation()
+void tst_RVSection::aSectionFollowsItsLocation()
 {
     define({m_world->url().toString()});
     open();
@@ -214,7 +214,7 @@ void TestRVSection::aSectionFollowsItsLocation()
     QCOMPARE(field(0)->text(), QUrl::fromLocalFile(other).toString());
 }
 
-void TestRVSection::anEmptyLocationHidesTheSection()
+void tst_RVSection::anEmptyLocationHidesTheSection()
 {
     define({m_world->url().toString(), m_world->url().toString()});
     open();
@@ -227,7 +227,7 @@ void TestRVSection::anEmptyLocationHidesTheSection()
     QCOMPARE(field(0)->text(), QString());
 }
 
-void TestRVSection::aNewLocationShowsTheSectionAndRetrievesIt()
+void tst_RVSection::aNewLocationShowsTheSectionAndRetrievesIt()
 {
     define({QString()});
     open();
@@ -239,7 +239,7 @@ void TestRVSection::aNewLocationShowsTheSectionAndRetrievesIt()
     QCOMPARE(refreshes(m_world->url().toString()), 1);
 }
 
-void TestRVSection::okWithoutAChangeRefreshesNothing()
+void tst_RVSection::okWithoutAChangeRefreshesNothing()
 {
     define({m_world->url().toString()});
     open();
@@ -251,7 +251,7 @@ void TestRVSection::okWithoutAChangeRefreshesNothing()
     QVERIFY(!settings()->contains(QStringLiteral("key0")));
 }
 
-void TestRVSection::aRefusedLocationChangesNothing()
+void tst_RVSection::aRefusedLocationChangesNothing()
 {
     define({m_world->url().toString()});
     open();
@@ -263,7 +263,7 @@ void TestRVSection::aRefusedLocationChangesNothing()
     QVERIFY(!settings()->contains(QStringLiteral("key0")));
 }
 
-void TestRVSection::theDefaultIsFollowedAgain()
+void tst_RVSection::theDefaultIsFollowedAgain()
 {
     define({m_world->url().toString()});
     settings()->setValue(QStringLiteral("key0"), QStringLiteral("file:///nowhere"));
@@ -275,7 +275,7 @@ void TestRVSection::theDefaultIsFollowedAgain()
     QVERIFY(!settings()->contains(QStringLiteral("key0")));
 }
 
-void TestRVSection::storesLocationsPrivately()
+void tst_RVSection::storesLocationsPrivately()
 {
     define({QString()});
     open();
@@ -290,7 +290,7 @@ void TestRVSection::storesLocationsPrivately()
         !(mode & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
 }
 
-void TestRVSection::startsWithoutTheNetwork_data()
+void tst_RVSection::startsWithoutTheNetwork_data()
 {
     QTest::addColumn<int>("style");
     QTest::newRow("nothing stored") << -1;
@@ -298,7 +298,7 @@ void TestRVSection::startsWithoutTheNetwork_data()
     QTest::newRow("a reserved style stored") << 1;
 }
 
-void TestRVSection::startsWithoutTheNetwork()
+void tst_RVSection::startsWithoutTheNetwork()
 {
     QFETCH(int, style);
     if (style >= 0) {
@@ -314,7 +314,7 @@ void TestRVSection::startsWithoutTheNetwork()
     }
 }
 
-void TestRVSection::proxiesAreKnownBeforeARefresh()
+void tst_RVSection::proxiesAreKnownBeforeARefresh()
 {
     settings()->setValue(QStringLiteral("ProxySettings/style"), 2);
     settings()->setValue(QStringLiteral("ProxySettings/server_HTTP"), QStringLiteral("127.0.0.1"));
@@ -337,7 +337,7 @@ void TestRVSection::proxiesAreKnownBeforeARefresh()
     QCOMPARE(frame(1)->repository()->proxyHost(), QString());
 }
 
-void TestRVSection::aProxyRestartsItsSectionsOnce()
+void tst_RVSection::aProxyRestartsItsSectionsOnce()
 {
     define({QStringLiteral("http://updates.example/"), m_world->url().toString()});
     open();
@@ -364,7 +364,7 @@ void TestRVSection::aProxyRestartsItsSectionsOnce()
     QCOMPARE(frame(1)->repository()->proxyPort(), 10);
 }
 
-void TestRVSection::theHostHearsOfChanges()
+void tst_RVSection::theHostHearsOfChanges()
 {
     define({m_world->url().toString()});
     open();
@@ -374,14 +374,14 @@ void TestRVSection::theHostHearsOfChanges()
     QCOMPARE(modified.size(), 2);
 }
 
-void TestRVSection::closesTheLogLast_data()
+void tst_RVSection::closesTheLogLast_data()
 {
     QTest::addColumn<bool>("sectionFirst");
     QTest::newRow("the section ends first") << true;
     QTest::newRow("the window ends first") << false;
 }
 
-void TestRVSection::closesTheLogLast()
+void tst_RVSection::closesTheLogLast()
 {
     QFETCH(bool, sectionFirst);
     define({m_world->url().toString(), QStringLiteral("http://127.0.0.1:1/")});
@@ -398,5 +398,5 @@ void TestRVSection::closesTheLogLast()
     QVERIFY(!RVLogger::m_stream);
 }
 
-QTEST_MAIN(TestRVSection)
+QTEST_MAIN(tst_RVSection)
 #include "tst_RVSection.moc"

@@ -31,7 +31,7 @@ LocaleString label(const QString &english, const QString &german = {})
 
 } // namespace
 
-class TestRepURLFrame : public QObject
+class tst_RepURLFrame : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +100,7 @@ private:
     std::unique_ptr<RepURLFrame> m_frame;
 };
 
-void TestRepURLFrame::init()
+void tst_RepURLFrame::init()
 {
     m_guard = std::make_unique<WarningGuard>();
     m_guard->allow(QStringLiteral("propagateSizeHints"));
@@ -109,7 +109,7 @@ void TestRepURLFrame::init()
                                             QIcon());
 }
 
-void TestRepURLFrame::cleanup()
+void tst_RepURLFrame::cleanup()
 {
     m_frame.reset();
     m_log.reset();
@@ -119,7 +119,7 @@ void TestRepURLFrame::cleanup()
     QVERIFY2(clean, report.constData());
 }
 
-void TestRepURLFrame::tellsItsHeading()
+void tst_RepURLFrame::tellsItsHeading()
 {
     QCOMPARE(m_frame->title(), QStringLiteral("Title"));
     QCOMPARE(m_frame->helpText(), QStringLiteral("Description"));
@@ -130,7 +130,7 @@ void TestRepURLFrame::tellsItsHeading()
     QCOMPARE(m_frame->helpText(), QStringLiteral("Beschreibung"));
 }
 
-void TestRepURLFrame::showsWhereRepositoriesAre()
+void tst_RepURLFrame::showsWhereRepositoriesAre()
 {
     append(QStringLiteral("http://a.example/x%20y/"));
     append(QString());
@@ -146,7 +146,7 @@ void TestRepURLFrame::showsWhereRepositoriesAre()
     QCOMPARE(fields().size(), 1);
 }
 
-void TestRepURLFrame::appliesLocations_data()
+void tst_RepURLFrame::appliesLocations_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QUrl>("url");
@@ -171,7 +171,7 @@ void TestRepURLFrame::appliesLocations_data()
         << QUrl(QStringLiteral("http://b.example/%2541%251"));
 }
 
-void TestRepURLFrame::appliesLocations()
+void tst_RepURLFrame::appliesLocations()
 {
     QFETCH(QString, text);
     append(QStringLiteral("http://a.example/"));
@@ -188,7 +188,7 @@ void TestRepURLFrame::appliesLocations()
     QVERIFY(m_log->contains(QStringLiteral("New repository URI (1) '%1'").arg(text.trimmed())));
 }
 
-void TestRepURLFrame::refusesTexts_data()
+void tst_RepURLFrame::refusesTexts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
@@ -208,7 +208,7 @@ void TestRepURLFrame::refusesTexts_data()
     }
 }
 
-void TestRepURLFrame::refusesTexts()
+void tst_RepURLFrame::refusesTexts()
 {
     QFETCH(QString, text);
     append(QStringLiteral("http://a.example/"));
@@ -230,7 +230,7 @@ void TestRepURLFrame::refusesTexts()
     QVERIFY(takeMessages().isEmpty());
 }
 
-void TestRepURLFrame::reportsInOrderOfTheRows()
+void tst_RepURLFrame::reportsInOrderOfTheRows()
 {
     for (int i = 0; i < 3; ++i) {
         append(QStringLiteral("http://a.example/"));
@@ -251,7 +251,7 @@ void TestRepURLFrame::reportsInOrderOfTheRows()
                           QStringLiteral("modified")}));
 }
 
-void TestRepURLFrame::reportsNothingWithoutChanges()
+void tst_RepURLFrame::reportsNothingWithoutChanges()
 {
     append(QStringLiteral("http://a.example/%7Euser/?q=%20#x"));
     append(QString());
@@ -263,7 +263,7 @@ void TestRepURLFrame::reportsNothingWithoutChanges()
     QCOMPARE(modified.size(), 1);
 }
 
-void TestRepURLFrame::reportsAChangeOnce()
+void tst_RepURLFrame::reportsAChangeOnce()
 {
     append(QStringLiteral("http://a.example/"));
     QSignalSpy changed(m_frame.get(), &RepURLFrame::repositoryURLChanged);
@@ -276,7 +276,7 @@ void TestRepURLFrame::reportsAChangeOnce()
     QCOMPARE(changed.size(), 2);
 }
 
-void TestRepURLFrame::keepsAppliedRowsBesideRefusedOnes()
+void tst_RepURLFrame::keepsAppliedRowsBesideRefusedOnes()
 {
     append(QStringLiteral("http://a.example/"));
     append(QStringLiteral("http://b.example/"));
@@ -291,7 +291,7 @@ void TestRepURLFrame::keepsAppliedRowsBesideRefusedOnes()
     QCOMPARE(takeMessages().size(), 2);
 }
 
-void TestRepURLFrame::restoresDefaults()
+void tst_RepURLFrame::restoresDefaults()
 {
     append(QStringLiteral("http://a.example/"), QStringLiteral("http://default.example/a b/"));
     append(QStringLiteral("http://b.example/"), QString());
@@ -308,7 +308,7 @@ void TestRepURLFrame::restoresDefaults()
     QCOMPARE(changed.at(1).at(1).toUrl(), QUrl());
 }
 
-void TestRepURLFrame::neverLogsPasswords_data()
+void tst_RepURLFrame::neverLogsPasswords_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("with a scheme") << QStringLiteral("http://user:secret@b.example/");
@@ -318,7 +318,7 @@ void TestRepURLFrame::neverLogsPasswords_data()
     QTest::newRow("not supported") << QStringLiteral("gopher://user:secret@b.example/");
 }
 
-void TestRepURLFrame::neverLogsPasswords()
+void tst_RepURLFrame::neverLogsPasswords()
 {
     QFETCH(QString, text);
     append(QStringLiteral("http://a.example/"));
@@ -332,7 +332,7 @@ void TestRepURLFrame::neverLogsPasswords()
     }
 }
 
-void TestRepURLFrame::returnIsOk()
+void tst_RepURLFrame::returnIsOk()
 {
     append(QStringLiteral("http://a.example/"));
     QSignalSpy modified(m_frame.get(), &RepURLFrame::modified);
@@ -342,7 +342,7 @@ void TestRepURLFrame::returnIsOk()
     QCOMPARE(modified.size(), 2);
 }
 
-void TestRepURLFrame::returnOnAButtonIsForTheButton()
+void tst_RepURLFrame::returnOnAButtonIsForTheButton()
 {
     append(QStringLiteral("http://a.example/"), QStringLiteral("http://default.example/"));
     QSignalSpy modified(m_frame.get(), &RepURLFrame::modified);
@@ -353,14 +353,14 @@ void TestRepURLFrame::returnOnAButtonIsForTheButton()
     QCOMPARE(modified.size(), 1);
 }
 
-void TestRepURLFrame::hasIcons()
+void tst_RepURLFrame::hasIcons()
 {
     for (const auto which : {QDialogButtonBox::Ok, QDialogButtonBox::RestoreDefaults}) {
         QVERIFY(!button(which)->icon().pixmap(16).isNull());
     }
 }
 
-void TestRepURLFrame::changesLanguage()
+void tst_RepURLFrame::changesLanguage()
 {
     m_frame->append(
         label(QStringLiteral("Tools &amp; more"), QStringLiteral("Werkzeuge &amp; mehr")), QUrl(),
@@ -378,7 +378,7 @@ void TestRepURLFrame::changesLanguage()
     QCOMPARE(field(0)->accessibleName(), QStringLiteral("Werkzeuge & mehr"));
 }
 
-void TestRepURLFrame::readsFromLeftToRight()
+void tst_RepURLFrame::readsFromLeftToRight()
 {
     append(QStringLiteral("http://a.example/"));
     m_frame->setLayoutDirection(Qt::RightToLeft);
@@ -386,7 +386,7 @@ void TestRepURLFrame::readsFromLeftToRight()
     QCOMPARE(m_frame->findChild<QDialogButtonBox *>()->layoutDirection(), Qt::RightToLeft);
 }
 
-void TestRepURLFrame::isSpoken()
+void tst_RepURLFrame::isSpoken()
 {
     append(QStringLiteral("http://a.example/"));
     append(QString());
@@ -395,7 +395,7 @@ void TestRepURLFrame::isSpoken()
     QCOMPARE(unspoken(*m_frame), QString());
 }
 
-void TestRepURLFrame::holdsHostileTexts()
+void tst_RepURLFrame::holdsHostileTexts()
 {
     const QString huge(100000, QLatin1Char('x'));
     m_frame->append(label(QStringLiteral("<![CDATA[<h1>]]>") + huge), QUrl(huge), QUrl());
@@ -422,5 +422,5 @@ void TestRepURLFrame::holdsHostileTexts()
     }
 }
 
-QTEST_MAIN(TestRepURLFrame)
+QTEST_MAIN(tst_RepURLFrame)
 #include "tst_RepURLFrame.moc"
